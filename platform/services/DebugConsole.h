@@ -16,10 +16,12 @@ class DebugConsole {
 public:
     using Owner = std::weak_ptr<const void>;
 
+    // A console enabled or not by the settings, holding their option values until added.
     explicit DebugConsole(const ServiceSettings& settings = {});
 
     // Is the console on?
     [[nodiscard]] bool IsEnabled() const { return _enabled; }
+    // Turns the console on or off.
     void SetEnabled(bool enabled) { _enabled = enabled; }
 
     // Adds a container; it is dropped once its owner expires. Values given in the settings for

@@ -9,6 +9,7 @@ enum class HapticKind { Success, Failure, Light, Medium, Heavy };
 // Stand-in for the device's haptics: it records what it was asked to play.
 class HapticsService {
 public:
+    // A device that does or does not support haptics.
     explicit HapticsService(bool supported = true) : _supported(supported) {}
 
     // Plays a haptic of a kind with the service defaults (recorded even where unsupported).
@@ -22,6 +23,7 @@ public:
     [[nodiscard]] const std::vector<HapticKind>& Played() const { return _played; }
     // How often IsSupported() was asked.
     [[nodiscard]] int SupportQueries() const { return _supportQueries; }
+    // Forgets the recorded calls.
     void ClearCalls();
 
 private:

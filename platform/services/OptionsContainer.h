@@ -10,6 +10,7 @@ namespace services {
 // A named group of debug options that a model offers to the debug console.
 class OptionsContainer {
 public:
+    // An empty container with the name it is listed under.
     explicit OptionsContainer(std::string name);
 
     // Adds an integer property.

@@ -20,6 +20,7 @@ public:
     using Owner = std::weak_ptr<const void>;
     using Parameters = std::map<std::string, std::string>;
 
+    // A stand-in answering as the settings say; analytics go to the settings' save folder.
     explicit PublisherService(const ServiceSettings& settings = {});
 
     // Does the publisher's consent rule apply to this player?
@@ -48,8 +49,9 @@ public:
     // Analytics: a named event.
     void Event(std::string_view name, const Parameters& parameters = {});
 
-    // Stand-in controls.
+    // Whether consent applies from now on.
     void SetConsentApplies(bool applies) { _settings.consentApplies = applies; }
+    // Whether an interstitial is ready from now on.
     void SetInterstitialAvailable(bool available) { _settings.interstitialAvailable = available; }
     // The outcome of every rewarded request that has no queued outcome.
     void SetRewardedOutcome(RewardOutcome outcome) { _settings.rewardedOutcome = outcome; }
@@ -60,6 +62,7 @@ public:
 
     // Every call since creation or the last ClearCalls().
     [[nodiscard]] const std::vector<PublisherCall>& Calls() const { return _calls; }
+    // Forgets the recorded calls.
     void ClearCalls() { _calls.clear(); }
     // The file that receives one JSON line per analytics event.
     [[nodiscard]] const std::filesystem::path& AnalyticsPath() const { return _analyticsPath; }

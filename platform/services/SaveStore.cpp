@@ -172,6 +172,11 @@ bool SaveStore::Save(std::string_view key, const nlohmann::json& record) const {
     return true;
 }
 
+bool SaveStore::Refuse(std::string_view key, std::string_view reason) const {
+    engine::Log::Error("Save store: could not save " + Quoted(key) + ": " + std::string(reason));
+    return false;
+}
+
 void SaveStore::MoveAside(std::string_view key, std::string_view reason) const {
     const fs::path path = PathOf(key);
     const std::string base = path.string() + ".unreadable-" + Timestamp();

@@ -12,6 +12,7 @@ namespace services {
 // record, and a record that cannot be read is moved aside and reported as absent.
 class SaveStore {
 public:
+    // A store over a folder, made on the first save.
     explicit SaveStore(std::filesystem::path folder);
 
     // $XDG_DATA_HOME/sawdust, else ~/.local/share/sawdust.
@@ -43,16 +44,24 @@ public:
         }
     }
 
-    // Writes T through its to_json.
+    // Writes T through its to_json; false (logged) when T cannot be written as JSON.
     template <class T>
     bool Save(std::string_view key, const T& record) const {
-        return Save(key, nlohmann::json(record));
+        nlohmann::json json;
+        try {
+            json = record;
+        } catch (const std::exception& error) {
+            return Refuse(key, error.what());
+        }
+        return Save(key, json);
     }
 
     // Moves the key's file aside under a timestamped name, logging why.
     void MoveAside(std::string_view key, std::string_view reason) const;
 
 private:
+    bool Refuse(std::string_view key, std::string_view reason) const;
+
     std::filesystem::path _folder;
 };
 

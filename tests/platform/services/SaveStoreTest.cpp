@@ -32,6 +32,11 @@ void to_json(json& j, const Record& r) {
              {"IsHapticActive", r.IsHapticActive}, {"Islands", r.Islands}};
 }
 
+// A record whose serialisation fails part way.
+struct Unwritable {};
+
+void to_json(json&, const Unwritable&) { throw json::other_error::create(501, "cannot serialise", nullptr); }
+
 class SaveStoreTest : public ServicesTest {
 protected:
     [[nodiscard]] std::vector<fs::path> MovedAside() const {
@@ -191,6 +196,14 @@ TEST_F(SaveStoreTest, FailedSavesAreLoggedAndReturnFalse) {
         EXPECT_FALSE(fs::exists(folder / "store" / "PlayerData.json.tmp"));
         fs::remove_all(folder / "store");
     }
+}
+
+TEST_F(SaveStoreTest, ARecordThatCannotBeSerialisedKeepsTheOldOne) {
+    const SaveStore store(folder);
+    ASSERT_TRUE(store.Save(kKey, Record{5, 0, true, {}}));
+    EXPECT_FALSE(store.Save(kKey, Unwritable{}));
+    EXPECT_TRUE(LoggedError());
+    EXPECT_EQ(store.Load<Record>(kKey)->CurrentLevel, 5);
 }
 
 TEST_F(SaveStoreTest, KeysCannotLeaveTheFolder) {
