@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 World* current = nullptr;
-}
+uint64_t nextSerial = 1;
+} // namespace
 
-World::World() {
+World::World() : serial_(nextSerial++) {
     if (current != nullptr) Log::Error("A second world was made while one exists; the new one takes over.");
     current = this;
     Time::Reset();
@@ -151,9 +152,11 @@ void World::RunStarts() {
 
 // ---- objects --------------------------------------------------------------
 
-GameObject* World::CreateObject(const std::string& name, Transform* parent) {
+GameObject* World::CreateObject(const std::string& name, Transform* parent) { return CreateObject(name, std::make_shared<Transform>(), parent); }
+
+GameObject* World::CreateObject(const std::string& name, std::shared_ptr<Transform> transform, Transform* parent) {
     auto go = std::make_shared<GameObject>(name);
-    go->AttachComponent(std::make_shared<Transform>(), false);
+    go->AttachComponent(std::move(transform), false);
     GameObject* raw = go.get();
     Adopt(std::move(go));
     if (parent != nullptr) raw->transform()->SetParent(parent, false);

@@ -36,8 +36,13 @@ public:
     void RunSeconds(double seconds);
     static constexpr double kHeadlessStep = 1.0 / 60.0;
 
+    // A number no other world of this run has: systems keep per-world state by it.
+    [[nodiscard]] uint64_t serial() const { return serial_; }
+
     // Objects.
     GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    // The same, with a Transform subclass (a RectTransform) as the object's transform.
+    GameObject* CreateObject(const std::string& name, std::shared_ptr<Transform> transform, Transform* parent);
     // Adds an object built by a loader (inactive to hooks until Awaken).
     void Adopt(std::shared_ptr<GameObject> object);
     // Runs Awake and OnEnable for every component of these objects (and their children), in order.
@@ -110,7 +115,7 @@ private:
     int nextHookId_ = 1;
     std::vector<std::function<void()>> activations_;
     std::vector<std::shared_ptr<AsyncOperation>> completeNextFrame_;
-    bool behavioursDirty_ = false;
+    uint64_t serial_ = 0;
 };
 
 } // namespace engine
