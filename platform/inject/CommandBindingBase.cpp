@@ -1,0 +1,7 @@
+#include "inject/CommandBindingBase.h"
+
+namespace inject {
+
+CommandBindingBase::~CommandBindingBase() = default;
+
+} // namespace inject

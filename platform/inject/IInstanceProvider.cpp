@@ -1,0 +1,7 @@
+#include "inject/IInstanceProvider.h"
+
+namespace inject {
+
+IInstanceProvider::~IInstanceProvider() = default;
+
+} // namespace inject

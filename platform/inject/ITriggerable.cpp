@@ -1,0 +1,7 @@
+#include "inject/ITriggerable.h"
+
+namespace inject {
+
+ITriggerable::~ITriggerable() = default;
+
+} // namespace inject
