@@ -83,9 +83,10 @@ void MediationBinder::ApplyMediationToView(const MediationBinding& binding, cons
     const std::shared_ptr<MediatorBase> made = CreateMediator(view, mediator);
     if (!made)
         ThrowNullMediatorError(view.type, mediator.type);
+    // Handed its view at creation, as a component mediator would sit on the view's object.
+    mediator.setView(*made, view);
     made->PreRegister();
     binding.bindView(binder, view);
-    mediator.setView(*made, view);
     try {
         binder.InjectInto(*made);
         // Once per view, however many mediators it has: its PostConstruct must not run twice.

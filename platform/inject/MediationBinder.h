@@ -16,8 +16,8 @@
 namespace inject {
 
 // Gives each view the mediators bound to its exact class. On awake, per mediator class in
-// binding order: create, PreRegister, bind the view as a value not injected, inject the
-// mediator (and an injectable view), unbind the view, OnRegister.
+// binding order: create (handed the view), PreRegister, bind the view as a value not
+// injected, inject the mediator (and an injectable view, once), unbind the view, OnRegister.
 // The mediators are kept here by default; a derived binder may keep them elsewhere
 // (on the view's object) by overriding the five mediator hooks.
 class MediationBinder : public Injectable {

@@ -92,19 +92,20 @@ private:
         void Dispatch(const Args&... args)
         {
             DispatchScope scope(*this);
-            // Indices, not iterators: slots added meanwhile may move the vector, never a Slot.
+            // Counted first: whatever is added meanwhile hears the next dispatch. Indices, not
+            // iterators: an addition may move a vector, never a Slot.
             const std::size_t listenerCount = listeners.size();
+            const std::size_t onceCount = once.size();
+            const std::size_t commandCount = commands.size();
             for (std::size_t i = 0; i < listenerCount; ++i)
                 if (Slot* slot = listeners[i].get(); slot->active)
                     slot->call(args...);
-            const std::size_t onceCount = once.size();
             for (std::size_t i = 0; i < onceCount; ++i)
                 if (Slot* slot = once[i].get(); slot->active) {
                     slot->active = false;
                     MarkDirty();
                     slot->call(args...);
                 }
-            const std::size_t commandCount = commands.size();
             for (std::size_t i = 0; i < commandCount; ++i)
                 if (Slot* slot = commands[i].get(); slot->active)
                     slot->call(args...);
