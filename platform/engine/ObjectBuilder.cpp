@@ -130,6 +130,8 @@ bool ReadComponentFields(const json& entry, Object& object, const RegisteredType
 
 std::shared_ptr<GameObject> BuildFromTemplate(const json& d, Build& b, const std::string& parentPath) {
     auto& ctx = b.ctx;
+    const std::string declared = d.contains("name") && d["name"].is_string() ? d["name"].get<std::string>() : std::string("(template)");
+    ctx.BeginObject(parentPath.empty() ? declared : parentPath + "/" + declared);
     if (!d["template"].is_string()) {
         ctx.Fail("template", "the path of a template", &d["template"]);
         return nullptr;

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class SceneLoad;
 
 // Points in the frame where the platform's systems (physics, tweens, camera
 // rig, drawing) run. The frame runs:
