@@ -25,6 +25,7 @@ public:
     CommandBinder& operator=(const CommandBinder&) = delete;
     ~CommandBinder() override;
 
+    // Takes the context's injection binder.
     void InjectMembers(Injector& injector) override;
 
     // The binding of a signal in this binder; binding the same signal again appends to it.

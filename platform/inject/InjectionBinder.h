@@ -32,6 +32,7 @@ public:
     template <class T>
     [[nodiscard]] const Binding* GetBinding(std::string_view name = {}) const { return GetBinding(typeid(T), name); }
 
+    // The instance for a type and name, local first, then shared; null when unbound.
     [[nodiscard]] std::shared_ptr<void> Resolve(std::type_index type, std::string_view name) override;
 
     // Drops a type's binding; a cross-context one leaves the shared binder too. Unbound keys are ignored.

@@ -30,6 +30,7 @@ public:
     MediationBinder& operator=(const MediationBinder&) = delete;
     ~MediationBinder() override;
 
+    // Takes the context's injection binder.
     void InjectMembers(Injector& injector) override;
 
     // Starts (or continues) the mediation binding of view class V.
