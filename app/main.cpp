@@ -1,2 +1,55 @@
+#include "AppOptions.h"
+#include "DemoSpinner.h"
+
 #include "engine/Log.h"
-int main() { engine::Log::Info("sawdust"); }
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+#include "engine/World.h"
+#include "services/ServiceSettings.h"
+#include "services/Services.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool ApplySettings(const AppOptions& options) {
+    services::ServiceSettings settings;
+    if (!options.saveDir.empty()) settings.Apply("save-dir", options.saveDir);
+    bool ok = true;
+    for (const auto& kv : options.settings) {
+        const auto eq = kv.find('=');
+        if (eq == std::string::npos) {
+            engine::Log::Error("--set expects key=value, got '" + kv + "'");
+            ok = false;
+            continue;
+        }
+        ok = settings.Apply(kv.substr(0, eq), kv.substr(eq + 1)) && ok;
+    }
+    services::Services::Configure(settings);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (auto code = options.Parse(argc, argv)) return *code;
+    if (!ApplySettings(options)) return 2;
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    engine::RegisterEngineTypes();
+    DemoSpinner::Register();
+
+    engine::World world;
+    const std::string first = !options.scene.empty() ? options.scene : engine::SceneManager::SceneExists("Boot") ? "Boot" : "Demo";
+    if (!engine::SceneManager::LoadScene(first)) return 1;
+    engine::Log::Info("Started scene " + first);
+
+    // Headless until the window exists: a fixed step per frame.
+    const double seconds = options.seconds.value_or(10.0);
+    while (engine::Time::time() < seconds) world.Step(engine::World::kHeadlessStep);
+    engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount()) + " frames");
+    return 0;
+}
