@@ -371,13 +371,7 @@ void World::ProcessDestroyQueue() {
         auto& list = go->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); }), list.end());
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::shared_ptr<RoutineState>& s) {
-                                       if (s->running || s->resuming) return false;
-                                       s->stack.clear();
-                                       return true;
-                                   }),
-                    routines_.end());
+    PurgeStoppedRoutines();
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const std::shared_ptr<GameObject>& g) { return g->IsDestroyed(); }), objects_.end());
     dying.clear();
 }
@@ -494,6 +488,10 @@ void World::RunRoutines(bool asyncOnly) {
         if (asyncOnly && !std::holds_alternative<std::shared_ptr<AsyncOperation>>(state->stack.back().promise().wait)) continue;
         if (WaitSatisfied(*state)) ResumeRoutine(state);
     }
+    PurgeStoppedRoutines();
+}
+
+void World::PurgeStoppedRoutines() {
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const std::shared_ptr<RoutineState>& s) {
                                        if (s->running || s->resuming) return false;

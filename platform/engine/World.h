@@ -98,6 +98,7 @@ private:
     void RunRoutines(bool asyncOnly);
     bool ResumeRoutine(const std::shared_ptr<RoutineState>& state);
     bool WaitSatisfied(RoutineState& state);
+    void PurgeStoppedRoutines();
     void ProcessDelayedDestroys();
     void ProcessDestroyQueue();
     void MarkDestroyed(GameObject* object);
