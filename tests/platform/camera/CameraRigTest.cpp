@@ -151,8 +151,8 @@ TEST_F(CameraRigTest, NoiseShakesByTheGainsAndIsStillAtZero) {
     EXPECT_NEAR(engine::Distance(OutputPosition(), Vector3(0, 5, 0)), 0, 1e-5f);
 }
 
-TEST_F(CameraRigTest, NoiseIsRepeatableUnderASeed) {
-    auto run = [&](uint64_t seed) {
+TEST(CameraNoiseSeed, RepeatableUnderASeed) {
+    auto run = [](uint64_t seed) {
         engine::World w;
         engine::GameObject* out = engine::GameObject::Create("Out");
         out->AddComponent<engine::Camera>();
@@ -164,8 +164,9 @@ TEST_F(CameraRigTest, NoiseIsRepeatableUnderASeed) {
         w.RunFrames(20);
         return b->transform()->position();
     };
-    EXPECT_EQ(run(5), run(5));
-    EXPECT_NE(run(5), run(6));
+    const Vector3 first = run(5);
+    EXPECT_EQ(run(5), first);
+    EXPECT_NE(run(6), first);
 }
 
 TEST_F(CameraRigTest, FramingKeepsTheDistanceBehindTheFollowTarget) {

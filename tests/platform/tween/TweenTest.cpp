@@ -420,13 +420,17 @@ TEST_F(TweenTest, ColourAndVectorSetters) {
     EXPECT_FLOAT_EQ(anchored.x, 100);
 }
 
-TEST_F(TweenTest, ANewWorldStartsWithNoTweens) {
-    FloatTween(1);
-    EXPECT_EQ(Tween::ActiveCount(), 1);
+TEST(TweenWorlds, ANewWorldStartsWithNoTweens) {
+    float v = 0;
     {
-        engine::World second;
-        EXPECT_EQ(Tween::ActiveCount(), 0);
+        engine::World first;
+        Tween::To([&] { return v; }, [&](float x) { v = x; }, 1, 1);
+        EXPECT_EQ(Tween::ActiveCount(), 1);
     }
+    engine::World second;
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    second.RunFrames(kSecond * 2);
+    EXPECT_FLOAT_EQ(v, 0);
 }
 
 } // namespace
