@@ -112,16 +112,15 @@ void World::RunSeconds(double seconds) {
 }
 
 void World::RunPhase(Phase phase) {
-    // Hooks may add or remove hooks; run the ones present now.
-    std::vector<std::pair<int, std::function<void()>*>> present;
-    for (auto& hook : hooks_)
-        if (hook.phase == phase) present.emplace_back(hook.id, &hook.fn);
-    for (auto& [id, fn] : present) {
-        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id = id](const Hook& h) { return h.id == id; });
-        if (it != hooks_.end()) {
-            auto copy = it->fn; // the hook may remove itself
-            copy();
-        }
+    // Hooks may add or remove hooks; run the ones present now, found again by id.
+    std::vector<int> present;
+    for (const auto& hook : hooks_)
+        if (hook.phase == phase) present.push_back(hook.id);
+    for (int id : present) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks_.end()) continue;
+        auto fn = it->fn; // the hook may remove itself
+        fn();
     }
 }
 
