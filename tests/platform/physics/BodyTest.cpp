@@ -50,6 +50,22 @@ TEST_F(BodyTest, ForceModes) {
     }
 }
 
+TEST_F(BodyTest, TorquesTurnAboutWorldOrOwnAxes) {
+    auto* ball = MakeBall("Ball", {0, 0, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->useGravity = false;
+    ball->transform()->SetRotation(engine::Quat::Euler(0, 0, 90)); // own up is world left
+    world.RunFrames(2);
+    rb->AddTorque({0, 10, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->angularVelocity().y, 10.0f, 1e-3f);
+    rb->SetAngularVelocity(Vector3(0));
+    rb->AddRelativeTorque({0, 5, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->angularVelocity().x, -5.0f, 1e-3f);
+    rb->AddTorque({0, 0, 3}); // a force-mode torque acts in the next step
+    world.RunFrames(2);
+    EXPECT_GT(rb->angularVelocity().z, 0.01f);
+}
+
 TEST_F(BodyTest, ExplosionPushesBodiesAwayAndSparesThoseOutside) {
     const Vector3 positions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1.5f}, {5, 0, 0}};
     std::vector<Rigidbody*> bodies;
