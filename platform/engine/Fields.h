@@ -375,6 +375,10 @@ template <class T> struct FieldCodec<T, std::enable_if_t<HasFields<T>::value && 
         return true;
     }
     static json Write(const T& v) { return WriteFields(v); }
+    static void Remap(T& v, LoadContext& ctx) {
+        for (const auto& e : FieldsOf<T>().entries)
+            if (e.remap) e.remap(v, ctx);
+    }
 };
 
 } // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 // Placement of an object and its place in the hierarchy.
 class Transform : public Component {
 public:
+    Transform() = default;
+    // A copy takes the placement only: its place in a hierarchy is the copier's to set.
+    Transform(const Transform& other) : Component(other), localPosition(other.localPosition), localRotation(other.localRotation), localScale(other.localScale) {}
     [[nodiscard]] bool IsBehaviour() const override { return false; }
 
     // World placement.
