@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
+#include "graphics/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
         Log::SetQuiet(true);
         RegisterEngineTypes();
         ui::RegisterTypes();
+        graphics::RegisterTypes();
         Resources::SetRoot(RENDER_TEST_ASSETS);
         renderer = render::Renderer::Create(false, 270, 480);
         if (!renderer) GTEST_SKIP() << "no OpenGL context on this machine";
@@ -59,4 +61,22 @@ TEST_F(Drawing, PanelsAreDrawnOverTheCameraBackgroundByRegion) {
         for (float y = 0.33f; y < 0.42f; y += 0.01f)
             if (const Pixel p = At(pixels, x, y); p.r > 200 && p.g > 200 && p.b > 200) ++bright;
     EXPECT_GT(bright, 20) << "the caption's letters";
+}
+
+TEST_F(Drawing, MeshesAreDrawnWhereTheCameraLooksAndNowhereElse) {
+    ASSERT_TRUE(SceneManager::LoadScene("Cube"));
+    world.RunFrames(1);
+    renderer->DrawFrame();
+    if (const char* shot = std::getenv("SAWDUST_TEST_SCREENSHOT")) renderer->Screenshot(shot);
+    const auto pixels = renderer->ReadPixels();
+    const Pixel centre = At(pixels, 0.5f, 0.5f);
+    EXPECT_GT(centre.r, 100) << "the lit red cube in the middle";
+    EXPECT_LT(centre.g, 60);
+    EXPECT_TRUE(Near(At(pixels, 0.5f, 0.95f), 0x20, 0x20, 0x20)) << "background above it";
+    EXPECT_TRUE(Near(At(pixels, 0.02f, 0.5f), 0x20, 0x20, 0x20)) << "the sphere at x = -3 lies outside a 40 degree view";
+
+    // Moving the camera brings the sphere into the middle of the picture.
+    GameObject::Find("Main Camera")->transform()->SetPosition({-3, 0, -5});
+    renderer->DrawFrame();
+    EXPECT_GT(At(renderer->ReadPixels(), 0.5f, 0.5f).r, 100);
 }
