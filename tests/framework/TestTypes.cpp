@@ -8,6 +8,7 @@
 #include "framework/screen/IScreenModel.h"
 #include "framework/view/IMVCMediationBinder.h"
 #include "inject/Injector.h"
+#include "ui/RegisterTypes.h"
 
 namespace fwtest {
 
@@ -80,6 +81,7 @@ void TestUIContext::mapBindings()
 
 void RegisterTestTypes()
 {
+    ui::RegisterTypes();
     framework::RegisterTypes();
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<TestRoot>("TestRoot");
@@ -89,6 +91,7 @@ void RegisterTestTypes()
     registry.Register<UnboundView>("UnboundView");
     registry.Register<ChildSpawner>("ChildSpawner");
     registry.Register<PanelView>("PanelView");
+    registry.Register<AnimatedPanel>("AnimatedPanel");
 }
 
 WorldTest::WorldTest()

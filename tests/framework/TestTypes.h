@@ -13,6 +13,7 @@
 #include "framework/screen/BaseUIContext.h"
 #include "framework/screen/IPanel.h"
 #include "framework/screen/IScreenModel.h"
+#include "framework/screen/MVCAnimatedView.h"
 #include "framework/view/MVCMediator.h"
 #include "framework/view/MVCView.h"
 #include "inject/Command.h"
@@ -107,6 +108,9 @@ public:
     void OnRegister() override;
     std::shared_ptr<framework::IScreenModel> screenModel;
 };
+
+// A panel with an opening transition.
+class AnimatedPanel : public framework::MVCAnimatedView {};
 
 // The user-interface context of the panel tests.
 class TestUIContext : public framework::BaseUIContext {
