@@ -56,9 +56,12 @@ std::vector<std::string> CsvReader::SplitFields(std::string_view line)
     std::vector<std::string> fields;
     std::string current;
     bool quoted = false;
+    char previous = '\0';
     for (const char c : line) {
-        if (c == '"')
+        // An escaped quote is data, not the edge of a quoted part.
+        if (c == '"' && previous != '\\')
             quoted = !quoted;
+        previous = (previous == '\\' && c == '\\') ? '\0' : c;
         if (c == ',' && !quoted) {
             fields.push_back(std::move(current));
             current.clear();
