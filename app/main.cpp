@@ -1,14 +1,21 @@
 #include "AppOptions.h"
 #include "DemoSpinner.h"
 
+#include "camera/RegisterTypes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
+#include "framework/context/RegisterTypes.h"
+#include "game/RegisterTypes.h"
+#include "graphics/RegisterTypes.h"
+#include "meta/RegisterTypes.h"
+#include "physics/RegisterTypes.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "ui/RegisterTypes.h"
 
 #include <cstdlib>
 
@@ -39,8 +46,18 @@ int main(int argc, char** argv) {
     if (!ApplySettings(options)) return 2;
     if (options.seed) engine::Random::Seed(*options.seed);
 
+    // Every layer's types, so that the boot scene and everything it loads can name them.
     engine::RegisterEngineTypes();
+    physics::RegisterTypes();
+    ui::RegisterTypes();
+    graphics::RegisterTypes();
+    camera::RegisterTypes();
+    framework::RegisterTypes();
+    game::RegisterTypes();
+    meta::RegisterTypes();
     DemoSpinner::Register();
+    // No level has a scripted player yet: with --autoplay the levels wait like without it.
+    if (options.autoplay) engine::Log::Info("Autoplay: levels without a scripted player wait for input");
 
     engine::World world;
     const std::string first = !options.scene.empty() ? options.scene : engine::SceneManager::SceneExists("Boot") ? "Boot" : "Demo";

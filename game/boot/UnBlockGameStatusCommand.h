@@ -1,0 +1,18 @@
+#pragma once
+#include "game/model/IGameModel.h"
+#include "inject/Command.h"
+
+#include <memory>
+
+namespace game {
+
+// Clears Blocking.
+class UnBlockGameStatusCommand : public inject::Command {
+public:
+    void InjectMembers(inject::Injector& in) override;
+    void Execute() override;
+
+    std::shared_ptr<IGameModel> GameModel;
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+#include "game/model/IPlayerModel.h"
+#include "framework/screen/ScreenSignals.h"
+#include "game/model/ISceneModel.h"
+#include "inject/Command.h"
+
+#include <memory>
+
+namespace game {
+
+// Reports the skip, pays the level's reward and raises the stored level.
+class SkipLevelCommand : public inject::Command {
+public:
+    void InjectMembers(inject::Injector& in) override;
+    void Execute() override;
+
+    std::shared_ptr<IPlayerModel> PlayerModel;
+    std::shared_ptr<framework::ScreenSignals> ScreenSignals;
+    std::shared_ptr<ISceneModel> SceneModel;
+};
+
+} // namespace game

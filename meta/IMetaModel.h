@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Transform.h"
+#include "inject/Injectable.h"
+#include "meta/CD_IslandList.h"
+#include "meta/MetaTransitionData.h"
+
+#include <memory>
+
+namespace meta {
+
+// The meta game's memory-only state: the island list and the transition flags.
+class IMetaModel : public inject::Injectable {
+public:
+    [[nodiscard]] virtual const std::shared_ptr<CD_IslandList>& IslandsSource() const = 0;
+    // Number of islands of the game (the island list's length).
+    [[nodiscard]] virtual int IslandCount() const = 0;
+    [[nodiscard]] virtual const MetaTransitionData& GetMetaTransitionData() const = 0;
+    virtual void SetMetaTransitionData(const MetaTransitionData& data) = 0;
+    [[nodiscard]] virtual engine::Transform* IslandHolder() const = 0;
+    virtual void SetIslandHolder(engine::Transform* holder) = 0;
+    [[nodiscard]] virtual engine::Transform* MetaCameraTransform() const = 0;
+    virtual void SetMetaCameraTransform(engine::Transform* camera) = 0;
+    // Forgets the islands of an earlier visit.
+    virtual void ResetModel() = 0;
+};
+
+} // namespace meta
