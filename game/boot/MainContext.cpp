@@ -17,6 +17,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/SceneModel.h"
+#include "game/signals/AdsSignals.h"
 #include "game/signals/Level_Signals.h"
 #include "services/Services.h"
 
@@ -34,6 +35,8 @@ void MainContext::mapBindings() {
     inject::InjectionBinder& binder = GetInjectionBinder();
     GameSignals = BindingExtension::BindCrossContextSingletonSafely<game::GameSignals>(binder);
     BindingExtension::BindCrossContextSingletonSafely<Level_Signals>(binder);
+    // Bound here too, so that no panel that injects it can register before a level binds it.
+    BindingExtension::BindCrossContextSingletonSafely<AdsSignals>(binder);
     ShellExtensions::Run(extensions.bindMetaSignals, binder);
     BindingExtension::BindCrossContextSingletonSafely<IGameModel, GameModel>(binder);
     BindingExtension::BindCrossContextSingletonSafely<IPlayerModel, PlayerModel>(binder);
