@@ -27,7 +27,7 @@ void VirtualCameraShake::Shake() {
                 n->frequencyGain = 0;
             }
         },
-        true);
+        true, LifetimeToken());
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "framework/context/BindingExtension.h"
 #include "framework/view/IMVCMediationBinder.h"
 #include "game/boot/ShellExtensions.h"
+#include "game/helpers/LevelTriggerMediator.h"
+#include "game/helpers/LevelTriggerView.h"
 #include "inject/Injector.h"
 #include "tween/Tween.h"
 
@@ -31,6 +33,8 @@ void StubLevelContext::mapBindings() {
     framework::BindingExtension::BindCrossContextSingletonSafely<StubLevelSignals>(binder);
     Model = framework::BindingExtension::BindSingletonSafely<StubLevelModel>(binder);
     mediationBinder->Bind<StubPressView>().To<StubPressMediator>();
+    framework::BindingExtension::BindCrossContextSingletonSafely<game::LevelTriggerCustomSignals>(binder);
+    mediationBinder->Bind<game::LevelTriggerView>().To<game::LevelTriggerMediator>();
 }
 
 void StubLevelContext::Launch() {
