@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 #include "DemoSpinner.h"
+#include "RunLoop.h"
 
 #include "camera/RegisterTypes.h"
 #include "engine/Log.h"
@@ -64,9 +65,5 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::LoadScene(first)) return 1;
     engine::Log::Info("Started scene " + first);
 
-    // Headless until the window exists: a fixed step per frame.
-    const double seconds = options.seconds.value_or(10.0);
-    while (engine::Time::time() < seconds) world.Step(engine::World::kHeadlessStep);
-    engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount()) + " frames");
-    return 0;
+    return RunLoop(options, world);
 }
