@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "engine/Log.h"
+#include "game/signals/AdsSignals.h"
 #include "engine/Time.h"
 #include "tween/Tween.h"
 
@@ -98,4 +99,22 @@ TEST(Boot, ThePoolListsInitedFlagIsNeverReadFromTheFile) {
     game.Boot();
     ASSERT_TRUE(RunToLevelStart(game));
     EXPECT_EQ(engine::Log::Count("PoolCommand started "), 1);
+}
+
+TEST(Boot, TheAdvertSignalsAreBoundBeforeAnyPanelCanRegister) {
+    GameHarness game(StubOptions());
+    game.Boot(); // bound, not launched: no panel exists yet
+    EXPECT_TRUE(game.Get<game::AdsSignals>());
+    EXPECT_TRUE(game.LayerObjects(0).empty());
+}
+
+TEST(Boot, TutorialCompletedOnlyLogs) {
+    GameHarness game(StubOptions());
+    game.Boot();
+    ASSERT_TRUE(RunToLevelStart(game));
+    const auto before = game.SavedRecord();
+    game.Dispatch("GameSignals.TutorialCompleted");
+    game.Dispatch("GameSignals.TutorialCompleted");
+    EXPECT_EQ(engine::Log::Count("Tutorial completed command not implemented yet."), 2);
+    EXPECT_EQ(game.SavedRecord(), before);
 }

@@ -157,3 +157,14 @@ TEST(PlayerRecord, BonusLevelsAreEveryFifth) {
         EXPECT_EQ(player->IsPlayingBonusLevel(), level % 5 == 0) << level;
     }
 }
+
+TEST(PlayerRecord, InfosBeyondTheIslandListAreDroppedAndTheSelectionStaysOnTheRow) {
+    // The fixture island list has four islands.
+    GameHarness game(StubOptions(R"({"MetaIslandData": {"SelectedIslandIndex": 9, "LastUnlockedIslandIndex": 5,
+        "Infos": [{"HasBuilt": true}, {"HasBuilt": true}, {}, {}, {}, {}]}})"));
+    game.Boot();
+    auto player = game.Get<game::IPlayerModel>();
+    EXPECT_EQ(player->GetAllIslandInfos().size(), 4u);
+    EXPECT_EQ(player->GetLastUnlockedIslandIndex(), 3);
+    EXPECT_EQ(player->GetSelectedIslandIndex(), 3);
+}
