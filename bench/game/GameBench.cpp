@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
+// Taken while the program loads, before main: the nearest this process has to its start.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
 GameHarness::Options StubLevels() {
     GameHarness::Options options;
     options.overlays.push_back(GAME_TEST_ASSETS);
@@ -30,6 +33,19 @@ double PeakMegabytes() {
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// Once, cold: from the process's start (types unregistered, nothing cached) to the first level's Started.
+void BM_ProcessStartToFirstLevelStarted(benchmark::State& state) {
+    for (auto _ : state) {
+        GameHarness game(StubLevels());
+        game.Boot();
+        if (!RunToStart(game, 1)) state.SkipWithError("the first level never started");
+        const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+    }
+    state.counters["limit_ms"] = 100;
+}
+BENCHMARK(BM_ProcessStartToFirstLevelStarted)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Type registration, the boot scene, the splash second (60 headless frames) and the first
 // level's load, until its context reports Started.
