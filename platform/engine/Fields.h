@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -62,12 +64,29 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>
     static bool Read(const json& j, T& v, LoadContext&, const std::string&) {
         if (!j.is_number()) return false;
         if constexpr (std::is_integral_v<T>) {
+            // Out-of-range numbers are refused, never wrapped or cast undefinedly.
+            constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+            constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
             if (j.is_number_float()) {
                 const double d = j.get<double>();
-                if (d != static_cast<double>(static_cast<long long>(d))) return false;
+                if (!(d >= lo && d <= hi) || d != std::floor(d)) return false;
                 v = static_cast<T>(d);
                 return true;
             }
+            if (j.is_number_unsigned()) {
+                const auto u = j.get<unsigned long long>();
+                if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
+                v = static_cast<T>(u);
+                return true;
+            }
+            const auto i = j.get<long long>();
+            if constexpr (std::is_signed_v<T>) {
+                if (i < static_cast<long long>(std::numeric_limits<T>::min()) || i > static_cast<long long>(std::numeric_limits<T>::max())) return false;
+            } else {
+                if (i < 0 || static_cast<unsigned long long>(i) > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
+            }
+            v = static_cast<T>(i);
+            return true;
         }
         v = j.get<T>();
         return true;

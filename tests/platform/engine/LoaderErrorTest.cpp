@@ -105,3 +105,26 @@ TEST_F(LoaderErrors, DataAssetsLoadOncePerPathAndReportBadFields) {
     EXPECT_EQ(Resources::Load<test::TestSettings>("Data/Nothing"), nullptr);
     EXPECT_TRUE(Log::Contains("Asset not found: 'Data/Nothing'", LogLevel::Error));
 }
+
+namespace {
+struct Holder {
+    int value = 3;
+    template <class F> static void Fields(F& f) { f.Field("value", &Holder::value); }
+};
+} // namespace
+
+TEST_F(LoaderErrors, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
+    const char* cases[] = {"1e300", "-1e300", "4294967296", "-4294967296", "2.5", "18446744073709551615"};
+    for (const char* text : cases) {
+        Holder h;
+        LoadContext ctx("test");
+        ctx.BeginObject("holder");
+        ReadFields(nlohmann::json::parse(std::string("{\"value\": ") + text + "}"), h, ctx);
+        EXPECT_TRUE(ctx.objectFailed()) << text;
+        EXPECT_EQ(h.value, 3) << text;
+    }
+    Holder ok;
+    LoadContext ctx("test");
+    ReadFields(nlohmann::json::parse("{\"value\": -2147483648}"), ok, ctx);
+    EXPECT_EQ(ok.value, -2147483648);
+}
