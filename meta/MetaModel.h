@@ -19,7 +19,10 @@ public:
     void SetIslandHolder(engine::Transform* holder) override { _islandHolder.Reset(holder); }
     [[nodiscard]] engine::Transform* MetaCameraTransform() const override { return _cameraTransform.Get(); }
     void SetMetaCameraTransform(engine::Transform* camera) override { _cameraTransform.Reset(camera); }
-    void ResetModel() override {}
+    [[nodiscard]] const std::vector<IslandView*>& IslandsList() const override;
+    void AddIsland(IslandView* island) override;
+    [[nodiscard]] IslandVo* GetIsland(int index) const override;
+    void ResetModel() override;
 
     std::shared_ptr<game::IPlayerModel> PlayerModel;
 
@@ -28,6 +31,8 @@ private:
     MetaTransitionData _transition;
     engine::Handle<engine::Transform> _islandHolder;
     engine::Handle<engine::Transform> _cameraTransform;
+    std::vector<engine::Handle<IslandView>> _islandsList;
+    mutable std::vector<IslandView*> _liveIslands;
 };
 
 } // namespace meta

@@ -25,7 +25,8 @@ public:
     inject::Signal<game::TabType> CustomizationTabClicked;
     inject::Signal<> CompleteCustomization;
     inject::Signal<> CustomizationOpened;
-    inject::Signal<game::TabType, CustomizationItem*> ChangeCustomizationItem;
+    // The tab and the option index: a late advert grant has no option button to point at.
+    inject::Signal<game::TabType, int> ChangeCustomizationItem;
     inject::Signal<> UpdateCustomizationPanel;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Fields.h"
+#include "game/data/TabType.h"
 
 #include <vector>
 
@@ -35,6 +36,15 @@ struct IslandHouseCustomization {
     std::vector<bool> Roofs{true, false, false};
     std::vector<bool> Trees{true, false, false};
     std::vector<bool> Decors{true, false, false};
+
+    // Sets the tab's selected option.
+    void SelectItem(TabType tabType, int itemIndex);
+    // Marks the tab's option as owned.
+    void SetItemAsBought(TabType tabType, int itemIndex);
+    // Whether the tab's option is owned; false for an index outside the tab's flags.
+    [[nodiscard]] bool HasItemBought(TabType tabType, int itemIndex) const;
+    // The selected option of the tab; 0 for a value outside the three.
+    [[nodiscard]] int SelectedIndex(TabType tabType) const;
 
     // Brings a stored record into shape: three flags per tab, option 0 owned, selections 0 to 2.
     void Normalise();
