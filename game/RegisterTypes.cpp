@@ -12,6 +12,7 @@
 #include "game/helpers/CollisionHelper.h"
 #include "game/helpers/LevelTriggerView.h"
 #include "game/helpers/VirtualCameraShake.h"
+#include "game/screens/RegisterScreenTypes.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void RegisterTypes() {
     registry.Register<GroundCollisionHaptic>("GroundCollisionHaptic");
     registry.Register<VirtualCameraShake>("VirtualCameraShake");
     registry.Register<LevelTriggerView>("LevelTriggerView");
+    RegisterScreenTypes();
 }
 
 } // namespace game

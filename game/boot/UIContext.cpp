@@ -5,6 +5,7 @@
 #include "game/boot/ShellExtensions.h"
 #include "game/boot/TutorialCompletedCommand.h"
 #include "game/model/SetHapticSettingsCommand.h"
+#include "game/screens/RegisterScreenTypes.h"
 #include "game/signals/TopBarSignals.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void UIContext::mapBindings() {
     inject::InjectionBinder& binder = GetInjectionBinder();
     GameSignals = BindingExtension::BindCrossContextSingletonSafely<game::GameSignals>(binder);
     BindingExtension::BindCrossContextSingletonSafely<TopBarSignals>(binder);
+    BindScreens(binder, *mediationBinder);
     // The panels of the shell, the meta game and the levels, in the order they were added.
     for (const auto& mediation : ShellExtensions::Instance().panelMediations)
         if (mediation) mediation(*mediationBinder);

@@ -16,7 +16,7 @@ void DebugOptionsModel::InjectMembers(inject::Injector& in) {
 int DebugOptionsModel::Level() const { return PlayerModel->GetCurrentLevel(); }
 
 void DebugOptionsModel::SetLevel(int value) {
-    PlayerModel->SetCurrentLevel(std::max(value, 0));
+    PlayerModel->SetCurrentLevel(std::max(value, 1));
     std::weak_ptr<game::GameSignals> signals = GameSignals;
     tween::Tween::DelayedCall(
         0.5f,
@@ -26,11 +26,17 @@ void DebugOptionsModel::SetLevel(int value) {
         true);
 }
 
+void DebugOptionsModel::SetMetaBuildSpeed(float value) {
+    if (!(value > 0)) return;
+    _metaBuildSpeed = 0.1f / value;
+}
+
 void DebugOptionsModel::MediationPanel() { services::Services::Publisher().ShowMediationDebugger(); }
 
 services::OptionsContainer DebugOptionsModel::Options() {
     services::OptionsContainer options("DebugOptions");
     options.AddInt("Level", [this] { return Level(); }, [this](int v) { SetLevel(v); });
+    options.AddFloat("MetaBuildSpeed", [this] { return MetaBuildSpeed(); }, [this](float v) { SetMetaBuildSpeed(v); });
     options.AddAction("MediationPanel", [this] { MediationPanel(); });
     return options;
 }
