@@ -18,6 +18,7 @@
 #include "game/signals/GameSignals.h"
 #include "game/signals/Level_Signals.h"
 #include "graphics/RegisterTypes.h"
+#include "levels/RegisterTypes.h"
 #include "meta/RegisterTypes.h"
 #include "physics/RegisterTypes.h"
 #include "services/Services.h"
@@ -87,6 +88,7 @@ void GameHarness::RegisterEverything() {
     framework::RegisterTypes();
     game::RegisterTypes();
     meta::RegisterTypes();
+    levels::RegisterTypes();
     RegisterStubTypes();
 }
 
