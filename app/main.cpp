@@ -12,6 +12,8 @@
 #include "framework/context/RegisterTypes.h"
 #include "game/RegisterTypes.h"
 #include "graphics/RegisterTypes.h"
+#include "levels/RegisterTypes.h"
+#include "levels/common/ScriptedAutoplay.h"
 #include "meta/RegisterTypes.h"
 #include "physics/RegisterTypes.h"
 #include "services/ServiceSettings.h"
@@ -56,11 +58,11 @@ int main(int argc, char** argv) {
     framework::RegisterTypes();
     game::RegisterTypes();
     meta::RegisterTypes();
+    levels::RegisterTypes();
     DemoSpinner::Register();
-    // No level has a scripted player yet: with --autoplay the levels wait like without it.
-    if (options.autoplay) engine::Log::Info("Autoplay: levels without a scripted player wait for input");
-
     engine::World world;
+    // Each loaded level with a scripted player plays itself; the others wait for input.
+    if (options.autoplay) levels::ScriptedAutoplay::Attach(world);
     const std::string first = !options.scene.empty() ? options.scene : engine::SceneManager::SceneExists("Boot") ? "Boot" : "Demo";
     if (!engine::SceneManager::LoadScene(first)) return 1;
     engine::Log::Info("Started scene " + first);
