@@ -187,12 +187,13 @@ TEST_P(SettingsClose, LeavesNothingThatSwallowsPressesAndUnblocks) {
     ASSERT_TRUE(game.RunUntil([&] { return Find<game::SettingsScreensView>(game) != nullptr; }, 1));
     EXPECT_TRUE(Blocking(game));
     game.RunSeconds(0.5);
-    auto* settings = Find<game::SettingsScreensView>(game);
+    const engine::Handle<game::SettingsScreensView> settings(Find<game::SettingsScreensView>(game));
     game.ClearSignals();
     settings->OnClick_CloseSettings();
     settings->OnClick_CloseSettings();
     game.RunSeconds(0.35);
-    settings->OnClick_CloseSettings();
+    // A tap that comes once the shrink is over, while the popup may still be on its way out.
+    if (auto* popup = settings.Get()) popup->OnClick_CloseSettings();
     game.RunSeconds(1);
     EXPECT_EQ(game.CountSignal("GameSignals.UnBlockGameStatus"), 1);
     EXPECT_FALSE(Blocking(game));
