@@ -8,6 +8,14 @@
 
 namespace levels {
 
+const std::shared_ptr<CuttableTreeVo>& CuttableTreeView::Record() {
+    if (!_record || _recordOwner != this) {
+        _record = std::make_shared<CuttableTreeVo>(vo);
+        _recordOwner = this;
+    }
+    return _record;
+}
+
 void CuttableTreeView::Init() {
     if (auto* helper = _collisionHelper.Get())
         helper->TriggerEnterEvent = [this](physics::Collider& other) {
@@ -15,7 +23,7 @@ void CuttableTreeView::Init() {
         };
     const physics::Collider* trunk = _mainBodyCollider.Get();
     if (trunk == nullptr) return;
-    for (const auto& piece : vo.DestructedWoodColliders)
+    for (const auto& piece : Record()->DestructedWoodColliders)
         if (const physics::Collider* collider = piece.Get()) physics::Physics::IgnoreCollision(*trunk, *collider);
 }
 
@@ -25,7 +33,8 @@ void CuttableTreeView::OnDestroy() {
 }
 
 void CuttableTreeView::OnCutCompleted() {
-    for (const auto& piece : vo.DestructedWoodRigidbodies) {
+    const CuttableTreeVo& tree = *Record();
+    for (const auto& piece : tree.DestructedWoodRigidbodies) {
         physics::Rigidbody* body = piece.Get();
         if (body != nullptr && (body->constraints & physics::RigidbodyConstraints::FreezeAll) == physics::RigidbodyConstraints::FreezeAll) body->gameObject()->SetActive(false);
     }
@@ -34,8 +43,8 @@ void CuttableTreeView::OnCutCompleted() {
     if (body == nullptr) return;
     body->isKinematic = false;
     body->useGravity = true;
-    const engine::Transform* root = vo.Transform.Get();
-    const engine::Transform* grab = vo.MachineConnectionTransform.Get();
+    const engine::Transform* root = tree.Transform.Get();
+    const engine::Transform* grab = tree.MachineConnectionTransform.Get();
     if (root == nullptr || grab == nullptr) return;
     const engine::Vector3 away = MachineGeometry::Flat(root->position() - grab->position());
     // A grab point on the trunk's axis gives no direction: the tree just drops.

@@ -7,6 +7,8 @@
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 
+#include <memory>
+
 namespace levels {
 
 // A standing tree: holds its record, and topples away from the arm when cut through.
@@ -18,7 +20,8 @@ public:
     float _forceAmountOnCut = 5;
     engine::Handle<game::CollisionHelper> _collisionHelper;
     engine::Handle<physics::Collider> _mainBodyCollider;
-    CuttableTreeVo vo;
+    CuttableTreeVo vo; // the tree as the scene sets it
+
 
     ViewEvent<> FallDownCompletely; // the trunk touched the ground (every contact)
 
@@ -27,6 +30,9 @@ public:
     // Hides the pieces still in place, lets the trunk fall and pushes it away from the arm.
     void OnCutCompleted();
     void OnDestroy() override;
+    // The tree's live record, made from vo on first use: the level model and the arm share it,
+    // and it does not keep the view (or its context) alive.
+    [[nodiscard]] const std::shared_ptr<CuttableTreeVo>& Record();
 
     template <class F> static void Fields(F& f) {
         MVCView::Fields(f);
@@ -36,6 +42,10 @@ public:
         f.Field("_mainBodyCollider", &CuttableTreeView::_mainBodyCollider);
         f.Field("vo", &CuttableTreeView::vo);
     }
+
+private:
+    std::shared_ptr<CuttableTreeVo> _record;
+    const CuttableTreeView* _recordOwner = nullptr; // a copied view makes its own record
 };
 
 } // namespace levels

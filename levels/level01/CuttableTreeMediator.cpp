@@ -15,8 +15,7 @@ void CuttableTreeMediator::OnRegister() {
     if (!view) return;
     view->Init();
     view->FallDownCompletely.Set([this] { GameSignals->CameraShake.Dispatch(); });
-    // The model shares the view's own record: the view's memory lives as long as the list holds it.
-    _vo = std::shared_ptr<CuttableTreeVo>(view, &view->vo);
+    _vo = view->Record();
     Model->CuttableTrees()->push_back(_vo);
     _cutCompleted = DestroyerMachineSignals->CutCompleted.AddListener([this] {
         if (Model->SelectedCuttableTree() != _vo) return;
