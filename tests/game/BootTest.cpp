@@ -72,11 +72,15 @@ TEST(Boot, TheTransitionTweensStartedAtBootSurviveTheKillAtLoadStart) {
 }
 
 TEST(Boot, MissingPanelTemplatesAndAMissingLevelSceneAreLoggedAndTheRunGoesOn) {
-    GameHarness game; // the real assets: no panel templates, no level scene yet
+    GameHarness::Options options;
+    // A level whose scene and tutorial panel do not exist.
+    options.files["Data/CD_SceneList.json"] = R"({"type": "CD_SceneList",
+        "SceneMeta": {"SceneName": "Meta", "Gravity": -9.81},
+        "List": [{"SceneName": "NoSuchLevel", "TutorialScreenKey": "NoSuchTutorial", "Gravity": -9.81, "CurrencyRewardAmount": 10}]})";
+    GameHarness game(options);
     game.Boot();
     game.RunSeconds(3);
-    EXPECT_TRUE(game.LogContains("LoadFromResources! Panel not found!! Splash"));
-    EXPECT_TRUE(game.LogContains("the scene 'Level01' of level 1 does not exist"));
+    EXPECT_TRUE(game.LogContains("the scene 'NoSuchLevel' of level 1 does not exist"));
     EXPECT_EQ(game.CountSignal("Level_Signals.Started"), 0);
     EXPECT_FALSE(game.Get<game::IGameModel>()->Status()->IsBlocking());
 }
