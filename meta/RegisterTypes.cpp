@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.h"
 #include "framework/context/BindingExtension.h"
 #include "framework/view/IMVCMediationBinder.h"
+#include "engine/Resources.h"
 #include "game/boot/ShellExtensions.h"
 #include "meta/CD_IslandList.h"
 #include "meta/CheckMetaAutoTransitionCommand.h"
@@ -65,6 +66,9 @@ void RegisterTypes() {
     shell.addQuitMeta = [](inject::CommandBinding<>& binding) { binding.To<QuitMetaCommand>(); };
     shell.addPreLevelSuccess = [](inject::CommandBinding<>& binding) { binding.To<PreLevelSuccessUpdateMetaDataCommand>(); };
     shell.addMetaAutoTransition = [](inject::CommandBinding<>& binding) { binding.To<CheckMetaAutoTransitionCommand>(); };
+    shell.setMetaBuildInputRate = [](float seconds) {
+        if (auto settings = engine::Resources::Load<MetaSettings>("Data/MetaSettings")) settings->IslandHouse.InputRate = seconds;
+    };
     static bool mediationAdded = false;
     if (!mediationAdded) {
         mediationAdded = true;

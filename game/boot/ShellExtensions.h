@@ -25,6 +25,7 @@ struct ShellExtensions {
     CommandStep addPreLevelSuccess;   // level contexts: in the Success and Skip sequences
     CommandStep addMetaAutoTransition; // level contexts: in the Next and Skip sequences
     std::vector<MediationStep> panelMediations; // user-interface context: panel view → mediator, in order
+    std::function<void(float)> setMetaBuildInputRate; // debug options: the house's seconds between build steps
 
     // The one set of extensions of the run.
     [[nodiscard]] static ShellExtensions& Instance();

@@ -1,5 +1,7 @@
 #include "game/model/DebugOptionsModel.h"
 
+#include "game/boot/ShellExtensions.h"
+
 #include "inject/Injector.h"
 #include "services/Services.h"
 #include "tween/Tween.h"
@@ -29,6 +31,8 @@ void DebugOptionsModel::SetLevel(int value) {
 void DebugOptionsModel::SetMetaBuildSpeed(float value) {
     if (!(value > 0)) return;
     _metaBuildSpeed = 0.1f / value;
+    // The meta settings belong to the meta game, which hears of it through the shell's extensions.
+    if (const auto& set = ShellExtensions::Instance().setMetaBuildInputRate) set(_metaBuildSpeed);
 }
 
 void DebugOptionsModel::MediationPanel() { services::Services::Publisher().ShowMediationDebugger(); }

@@ -13,6 +13,9 @@
 #include "meta/MetaCustomizationScreensView.h"
 #include "meta/MetaExtraCurrencyButtonScreensView.h"
 #include "meta/MetaInputScreensView.h"
+#include "meta/MetaSettings.h"
+#include "engine/Resources.h"
+#include "game/model/DebugOptionsModel.h"
 #include "meta/PreLevelSuccessUpdateMetaDataCommand.h"
 #include "meta/TagType.h"
 
@@ -227,4 +230,15 @@ TEST(MetaScenario, FifthLevelMovesToTheIslands) {
     EXPECT_EQ(saved["CurrentLevel"], 6);
     EXPECT_EQ(Islands(saved)["LastUnlockedIslandIndex"], 0);
     EXPECT_FALSE(game.Get<meta::IMetaModel>()->GetMetaTransitionData().HasNewIslandUnlocked);
+}
+
+TEST(MetaRules, TheBuildSpeedDebugOptionSetsTheHouseInputRate) {
+    GameHarness game(MetaOptions(Record(6, 0)));
+    game.Boot();
+    auto options = game.Get<game::DebugOptionsModel>();
+    ASSERT_NE(options, nullptr);
+    options->SetMetaBuildSpeed(0.5f);
+    EXPECT_FLOAT_EQ(engine::Resources::Load<meta::MetaSettings>("Data/MetaSettings")->IslandHouse.InputRate, 0.2f);
+    options->SetMetaBuildSpeed(0);
+    EXPECT_FLOAT_EQ(engine::Resources::Load<meta::MetaSettings>("Data/MetaSettings")->IslandHouse.InputRate, 0.2f) << "a speed of 0 is refused";
 }
