@@ -1,5 +1,8 @@
 #include "meta/MetaButtonScreensMediator.h"
 
+#include "game/screens/LevelInputModel.h"
+#include "inject/Context.h"
+#include "inject/InjectionBinder.h"
 #include "inject/Injector.h"
 
 namespace meta {
@@ -18,6 +21,9 @@ void MetaButtonScreensMediator::OnRegister() {
     });
     _loadMeta = view->LoadMeta.AddListener([this] { GameSignals->LoadMeta.Dispatch(); });
     view->Init(PlayerModel->GetCurrentLevel());
+    // A button opened again after the level's first input (going back from a popup) stays away.
+    if (auto* first = inject::Context::FirstContext())
+        if (auto input = first->GetInjectionBinder().TryGetInstance<game::LevelInputModel>(); input && input->IsFirstInputDone()) view->SlideOut();
 }
 
 void MetaButtonScreensMediator::OnRemove() {
