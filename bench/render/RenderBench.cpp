@@ -1,6 +1,9 @@
 // The drawing share of a frame at the phone's size, on the software rasterizer here.
 #include "render/Renderer.h"
 
+#include "GameHarness.h"
+#include "engine/Input.h"
+
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
@@ -35,6 +38,27 @@ void DrawDemoFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawDemoFrame)->Unit(benchmark::kMillisecond);
+
+// The real game at its first level, with its panels, as a player sees it.
+void DrawLevelOneFrame(benchmark::State& state) {
+    testsupport::GameHarness game;
+    game.Boot();
+    if (!game.RunUntil([&] { return game.CountSignal("Level_Signals.Started") >= 1; })) {
+        state.SkipWithError("level 1 did not start");
+        return;
+    }
+    game.RunSeconds(1.5);
+    auto renderer = render::Renderer::Create(false, engine::Screen::width(), engine::Screen::height());
+    if (!renderer) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    for (auto _ : state) {
+        renderer->DrawFrame();
+        benchmark::DoNotOptimize(renderer->ReadPixels().front());
+    }
+}
+BENCHMARK(DrawLevelOneFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
