@@ -1,24 +1,17 @@
 #include "AppOptions.h"
 #include "DemoSpinner.h"
+#include "RegisterAllTypes.h"
 #include "RunLoop.h"
 
-#include "camera/RegisterTypes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
-#include "framework/context/RegisterTypes.h"
-#include "game/RegisterTypes.h"
-#include "graphics/RegisterTypes.h"
-#include "levels/RegisterTypes.h"
 #include "levels/common/ScriptedAutoplay.h"
-#include "meta/RegisterTypes.h"
-#include "physics/RegisterTypes.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
-#include "ui/RegisterTypes.h"
 
 #include <cstdlib>
 
@@ -50,15 +43,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // Every layer's types, so that the boot scene and everything it loads can name them.
-    engine::RegisterEngineTypes();
-    physics::RegisterTypes();
-    ui::RegisterTypes();
-    graphics::RegisterTypes();
-    camera::RegisterTypes();
-    framework::RegisterTypes();
-    game::RegisterTypes();
-    meta::RegisterTypes();
-    levels::RegisterTypes();
+    RegisterAllTypes();
     DemoSpinner::Register();
     engine::World world;
     // Each loaded level with a scripted player plays itself; the others wait for input.

@@ -1,7 +1,8 @@
 #include "GameHarness.h"
 
+#include "RegisterAllTypes.h"
+
 #include "StubTypes.h"
-#include "camera/RegisterTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -9,20 +10,13 @@
 #include "engine/SceneManager.h"
 #include "engine/Tasks.h"
 #include "engine/TypeRegistry.h"
-#include "framework/context/RegisterTypes.h"
 #include "framework/screen/IScreenModel.h"
 #include "framework/screen/ScreenManager.h"
-#include "game/RegisterTypes.h"
 #include "game/ads/AdManager.h"
 #include "game/signals/AdsSignals.h"
 #include "game/signals/GameSignals.h"
 #include "game/signals/Level_Signals.h"
-#include "graphics/RegisterTypes.h"
-#include "levels/RegisterTypes.h"
-#include "meta/RegisterTypes.h"
-#include "physics/RegisterTypes.h"
 #include "services/Services.h"
-#include "ui/RegisterTypes.h"
 
 #include <atomic>
 #include <fstream>
@@ -80,15 +74,7 @@ void GameHarness::RegisterEverything() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::RegisterEngineTypes();
-    physics::RegisterTypes();
-    ui::RegisterTypes();
-    graphics::RegisterTypes();
-    camera::RegisterTypes();
-    framework::RegisterTypes();
-    game::RegisterTypes();
-    meta::RegisterTypes();
-    levels::RegisterTypes();
+    RegisterAllTypes();
     RegisterStubTypes();
 }
 
