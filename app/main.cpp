@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
-#include "levels/common/ScriptedAutoplay.h"
+#include "game/helpers/ScriptedAutoplay.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     DemoSpinner::Register();
     engine::World world;
     // Each loaded level with a scripted player plays itself; the others wait for input.
-    if (options.autoplay) levels::ScriptedAutoplay::Attach(world);
+    if (options.autoplay) game::ScriptedAutoplay::Attach(world);
     const std::string first = !options.scene.empty() ? options.scene : engine::SceneManager::SceneExists("Boot") ? "Boot" : "Demo";
     if (!engine::SceneManager::LoadScene(first)) return 1;
     engine::Log::Info("Started scene " + first);

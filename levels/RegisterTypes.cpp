@@ -12,7 +12,7 @@
 #include "levels/common/MachineJoystick.h"
 #include "levels/common/MachineSubPartsV1.h"
 #include "levels/common/MachineSubPartsV2.h"
-#include "levels/common/ScriptedPlayer.h"
+#include "game/helpers/ScriptedPlayer.h"
 #include "levels/level01/Level01Autoplay.h"
 #include "levels/level01/Level01Root.h"
 #include "levels/level01/Level01TutorialScreensMediator.h"
@@ -40,7 +40,7 @@ void RegisterLevel01(engine::TypeRegistry& registry, std::vector<game::ShellExte
     panels.push_back([](framework::IMVCMediationBinder& binder) {
         binder.Bind<Level01TutorialScreensView>().To<Level01TutorialScreensMediator>();
     });
-    ScriptedPlayer::Register("Level01", [] { return std::make_unique<Level01Autoplay>(); });
+    game::ScriptedPlayer::Register("Level01", [] { return std::make_unique<Level01Autoplay>(); });
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "levels/common/DestroyerMachineV1View.h"
 #include "levels/common/MachineCutterButton.h"
 #include "levels/common/ControlPanelV1View.h"
-#include "levels/common/ScriptedAutoplay.h"
+#include "game/helpers/ScriptedAutoplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ void BM_Level01FrameWhileCutting(benchmark::State& state) {
         state.SkipWithError("level 1 never started");
         return;
     }
-    levels::ScriptedAutoplay::Attach(game.World());
+    game::ScriptedAutoplay::Attach(game.World());
     auto* arm = game.World().FindObjectOfType<levels::DestroyerMachineV1View>();
     auto* panel = game.World().FindObjectOfType<levels::ControlPanelV1View>();
     auto cutting = [&] {

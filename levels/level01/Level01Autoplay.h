@@ -5,7 +5,7 @@
 #include "game/signals/Level_Signals.h"
 #include "inject/SignalCore.h"
 #include "levels/common/DestroyerMachineSignals.h"
-#include "levels/common/ScriptedPlayer.h"
+#include "game/helpers/ScriptedPlayer.h"
 #include "levels/level01/Level01Root.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ class DestroyerMachineV1View;
 
 // Plays level 1: steers the arm with the joystick until it is ready to grab, pushes grab,
 // holds cut until the tree is felled, waits for the release, and so on until the level is won.
-class Level01Autoplay : public ScriptedPlayer {
+class Level01Autoplay : public game::ScriptedPlayer {
 public:
     enum class Step { Steer, Grab, Cut, AwaitRelease, Won };
     // Give up a grab that did not close on a tree after this long, and steer again.

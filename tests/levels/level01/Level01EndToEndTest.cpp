@@ -1,7 +1,7 @@
 #include "Level01Fixture.h"
 
+#include "game/helpers/ScriptedAutoplay.h"
 #include "game/signals/Level_Signals.h"
-#include "levels/common/ScriptedAutoplay.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST_F(Level01Test, ScriptedPlayerWinsTheFirstLevelFromAFreshRecord) {
     });
     game.Get<game::Level_Signals>()->Success.AddListener([course] { course->events.push_back("Success"); });
 
-    levels::ScriptedAutoplay::Attach(game.World());
+    game::ScriptedAutoplay::Attach(game.World());
     ASSERT_TRUE(game.RunUntil([&] { return game.CountSignal("Level_Signals.Success") == 1; }, 180)) << "the scripted player wins";
 
     EXPECT_EQ(game.CountSignal("Level_Signals.FirstInput"), 1);

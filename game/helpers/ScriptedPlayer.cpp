@@ -1,8 +1,8 @@
-#include "levels/common/ScriptedPlayer.h"
+#include "game/helpers/ScriptedPlayer.h"
 
 #include <map>
 
-namespace levels {
+namespace game {
 
 namespace {
 
@@ -21,4 +21,4 @@ std::unique_ptr<ScriptedPlayer> ScriptedPlayer::Create(const std::string& sceneN
     return it->second();
 }
 
-} // namespace levels
+} // namespace game
