@@ -8,6 +8,7 @@
 #include "meta/CD_IslandList.h"
 #include "meta/CheckMetaAutoTransitionCommand.h"
 #include "meta/LoadMetaCommand.h"
+#include "meta/MetaAutoplay.h"
 #include "meta/MetaButtonScreensMediator.h"
 #include "meta/MetaButtonScreensView.h"
 #include "meta/MetaModel.h"
@@ -66,6 +67,7 @@ void RegisterTypes() {
     shell.addQuitMeta = [](inject::CommandBinding<>& binding) { binding.To<QuitMetaCommand>(); };
     shell.addPreLevelSuccess = [](inject::CommandBinding<>& binding) { binding.To<PreLevelSuccessUpdateMetaDataCommand>(); };
     shell.addMetaAutoTransition = [](inject::CommandBinding<>& binding) { binding.To<CheckMetaAutoTransitionCommand>(); };
+    game::ScriptedPlayer::Register("Meta", [] { return std::make_unique<MetaAutoplay>(); });
     shell.setMetaBuildInputRate = [](float seconds) {
         if (auto settings = engine::Resources::Load<MetaSettings>("Data/MetaSettings")) settings->IslandHouse.InputRate = seconds;
     };

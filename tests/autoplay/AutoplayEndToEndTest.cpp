@@ -1,0 +1,112 @@
+#include "GameHarness.h"
+
+#include "engine/World.h"
+#include "game/helpers/ScriptedAutoplay.h"
+#include "game/model/IPlayerModel.h"
+#include "meta/IMetaModel.h"
+#include "meta/IslandVo.h"
+#include "meta/MetaButtonScreensView.h"
+#include "meta/MetaRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What the run went through, read at the end of every frame.
+struct Course {
+    std::map<int, bool> metaButtonByLevelStart; // level start count -> the island button seen during it
+    int metaEntries = 0;
+    bool inMeta = false;
+    int currencyAtEntry = -1;
+    std::vector<int> islandsVisited; // the selected island, each time it changes in the islands
+    bool lockedShown = false;
+};
+
+// The island button is shown, not only opened (below level 6 its panel opens empty).
+bool MetaButtonShown(testsupport::GameHarness& game) {
+    const auto* view = game.World().FindObjectOfType<meta::MetaButtonScreensView>();
+    return view != nullptr && view->_parentRect.Get() != nullptr && view->_parentRect->gameObject()->activeInHierarchy();
+}
+
+testsupport::GameHarness::Options Quiet() {
+    testsupport::GameHarness::Options options;
+    options.quiet = std::getenv("AUTOPLAY_LOG") == nullptr;
+    return options;
+}
+
+} // namespace
+
+// From a fresh record the scripted players play the whole loop: five wins of the first level,
+// the islands, the house, an option, a swipe, and back to the sixth level with its island button.
+TEST(AutoplayEndToEnd, FiveLevelsTheIslandsAndBackToTheSixth) {
+    testsupport::GameHarness game(Quiet());
+    game.Boot();
+    auto course = std::make_shared<Course>();
+    game.World().AddPhaseHook(engine::Phase::FrameEnd, [&game, course] {
+        const int starts = game.CountSignal("Level_Signals.Started");
+        if (starts > 0 && MetaButtonShown(game)) course->metaButtonByLevelStart[starts] = true;
+        else course->metaButtonByLevelStart.try_emplace(starts, false);
+        const bool inMeta = game.World().FindObjectOfType<meta::MetaRoot>() != nullptr;
+        if (inMeta && !course->inMeta) {
+            ++course->metaEntries;
+            if (auto player = game.Get<game::IPlayerModel>()) course->currencyAtEntry = player->GetCurrencyAmount();
+        }
+        course->inMeta = inMeta;
+        if (!inMeta) return;
+        const int selected = game.Get<game::IPlayerModel>()->GetSelectedIslandIndex();
+        if (course->islandsVisited.empty() || course->islandsVisited.back() != selected) course->islandsVisited.push_back(selected);
+        course->lockedShown = course->lockedShown || game.IsPanelOpen("MetaLocked", 2);
+    });
+    game::ScriptedAutoplay::Attach(game.World());
+
+    // Five wins: the list has one level, and it repeats.
+    ASSERT_TRUE(game.RunUntil([&] { return course->inMeta; }, 600)) << "the islands after the fifth win";
+    EXPECT_EQ(game.CountSignal("Level_Signals.Success"), 5);
+    EXPECT_EQ(game.CountSignal("Level_Signals.Started"), 5);
+    EXPECT_EQ(game.CountSignal("Level_Signals.Failed"), 0);
+    EXPECT_EQ(course->currencyAtEntry, 500) << "five rewards of 100";
+    auto saved = game.SavedRecord();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ((*saved)["CurrentLevel"], 6);
+    EXPECT_EQ((*saved)["MetaIslandData"]["LastUnlockedIslandIndex"], 0);
+
+    // The islands, played until the game is back on a level.
+    auto model = game.Get<meta::IMetaModel>();
+    ASSERT_NE(model, nullptr);
+    const meta::IslandVo* first = model->GetIsland(0);
+    ASSERT_NE(first, nullptr);
+    const int houseCost = first->House.RequiredCurrency;
+    const int items = static_cast<int>(first->House.SortedPartsToBuild.size());
+    ASSERT_TRUE(game.RunUntil([&] { return game.CountSignal("Level_Signals.Started") == 6; }, 120)) << "back to the game";
+    EXPECT_EQ(course->metaEntries, 1);
+    EXPECT_EQ(game.CountSignal("GameSignals.QuitMeta"), 1);
+    // The reveal moved on to the second island; the swipe went to the locked third, and back.
+    EXPECT_EQ(course->islandsVisited, (std::vector<int>{0, 1, 2, 1}));
+    EXPECT_TRUE(course->lockedShown);
+
+    saved = game.SavedRecord();
+    ASSERT_TRUE(saved.has_value());
+    const auto& islands = (*saved)["MetaIslandData"];
+    const auto& house = islands["Infos"][0];
+    EXPECT_EQ(house["HasBuilt"], true);
+    EXPECT_EQ(house["IslandHouseLastBuiltPartIndex"], items - 1);
+    // The first tab's option bought with currency, owned and selected; the rest paid the house.
+    const auto& options = first->IslandCustomizationVo.RoofList;
+    ASSERT_GE(options.size(), 2u);
+    EXPECT_EQ(house["CustomizationInfo"]["SelectedRoofIndex"], 1);
+    EXPECT_EQ(house["CustomizationInfo"]["Roofs"][1], true);
+    EXPECT_EQ((*saved)["CurrencyAmount"], 500 - houseCost - options[1].Price);
+    EXPECT_EQ(islands["LastUnlockedIslandIndex"], 1);
+    EXPECT_EQ(islands["SelectedIslandIndex"], 1);
+    EXPECT_EQ((*saved)["CurrentLevel"], 6);
+    EXPECT_TRUE(game.LogContains("Exit Meta => 6"));
+
+    // The island button from the sixth level on, never before.
+    ASSERT_TRUE(game.RunUntil([&] { return course->metaButtonByLevelStart[6]; }, 5)) << "the island button on level 6";
+    for (int start = 1; start <= 5; ++start) EXPECT_FALSE(course->metaButtonByLevelStart[start]) << "level start " << start;
+}
