@@ -78,10 +78,13 @@ TEST(AutoplayEndToEnd, FiveLevelsTheIslandsAndBackToTheSixth) {
     // The islands, played until the game is back on a level.
     auto model = game.Get<meta::IMetaModel>();
     ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return model->GetIsland(0) != nullptr; }, 1));
     const meta::IslandVo* first = model->GetIsland(0);
-    ASSERT_NE(first, nullptr);
     const int houseCost = first->House.RequiredCurrency;
     const int items = static_cast<int>(first->House.SortedPartsToBuild.size());
+    // The first tab's option bought with currency; read now, the island goes with its scene.
+    ASSERT_GE(first->IslandCustomizationVo.RoofList.size(), 2u);
+    const int price = first->IslandCustomizationVo.RoofList[1].Price;
     ASSERT_TRUE(game.RunUntil([&] { return game.CountSignal("Level_Signals.Started") == 6; }, 120)) << "back to the game";
     EXPECT_EQ(course->metaEntries, 1);
     EXPECT_EQ(game.CountSignal("GameSignals.QuitMeta"), 1);
@@ -95,12 +98,10 @@ TEST(AutoplayEndToEnd, FiveLevelsTheIslandsAndBackToTheSixth) {
     const auto& house = islands["Infos"][0];
     EXPECT_EQ(house["HasBuilt"], true);
     EXPECT_EQ(house["IslandHouseLastBuiltPartIndex"], items - 1);
-    // The first tab's option bought with currency, owned and selected; the rest paid the house.
-    const auto& options = first->IslandCustomizationVo.RoofList;
-    ASSERT_GE(options.size(), 2u);
+    // That option owned and selected; the rest paid the house.
     EXPECT_EQ(house["CustomizationInfo"]["SelectedRoofIndex"], 1);
     EXPECT_EQ(house["CustomizationInfo"]["Roofs"][1], true);
-    EXPECT_EQ((*saved)["CurrencyAmount"], 500 - houseCost - options[1].Price);
+    EXPECT_EQ((*saved)["CurrencyAmount"], 500 - houseCost - price);
     EXPECT_EQ(islands["LastUnlockedIslandIndex"], 1);
     EXPECT_EQ(islands["SelectedIslandIndex"], 1);
     EXPECT_EQ((*saved)["CurrentLevel"], 6);
