@@ -7,6 +7,7 @@
 #include "meta/IslandVo.h"
 #include "meta/MetaButtonScreensView.h"
 #include "meta/MetaRoot.h"
+#include "services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,32 @@ TEST(AutoplayEndToEnd, FiveLevelsTheIslandsAndBackToTheSixth) {
     // The island button from the sixth level on, never before.
     ASSERT_TRUE(game.RunUntil([&] { return course->metaButtonByLevelStart[6]; }, 5)) << "the island button on level 6";
     for (int start = 1; start <= 5; ++start) EXPECT_FALSE(course->metaButtonByLevelStart[start]) << "level start " << start;
+}
+
+// Short of currency for the first item: the islands' player takes no advert offer, builds nothing,
+// still swipes to the locked next island and back, and goes back to the game.
+TEST(AutoplayEndToEnd, ShortOfCurrencyLeavesTheHouseAndTheOffersAlone) {
+    testsupport::GameHarness::Options options = Quiet();
+    options.storedRecord = R"({"CurrentLevel": 6, "CurrencyAmount": 0})";
+    testsupport::GameHarness game(options);
+    game.Boot();
+    ASSERT_TRUE(game.RunUntil([&] { return game.CountSignal("Level_Signals.Started") == 1; }));
+    game::ScriptedAutoplay::Attach(game.World());
+    services::Services::Publisher().ClearCalls();
+    game.Dispatch("GameSignals.LoadMeta");
+    auto visited = std::make_shared<std::vector<int>>();
+    game.World().AddPhaseHook(engine::Phase::FrameEnd, [&game, visited] {
+        if (game.World().FindObjectOfType<meta::MetaRoot>() == nullptr) return;
+        const int selected = game.Get<game::IPlayerModel>()->GetSelectedIslandIndex();
+        if (visited->empty() || visited->back() != selected) visited->push_back(selected);
+    });
+    ASSERT_TRUE(game.RunUntil([&] { return game.CountSignal("Level_Signals.Started") == 2; }, 60)) << "back to the game";
+    EXPECT_EQ(*visited, (std::vector<int>{0, 1, 0}));
+    const auto saved = game.SavedRecord();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ((*saved)["CurrencyAmount"], 0);
+    EXPECT_EQ((*saved)["MetaIslandData"]["Infos"][0]["HasBuilt"], false);
+    EXPECT_EQ((*saved)["MetaIslandData"]["Infos"][0]["IslandHouseLastBuiltPartIndex"], -1);
+    for (const auto& call : services::Services::Publisher().Calls()) EXPECT_NE(call.kind, services::PublisherCallKind::ShowRewarded);
+    EXPECT_TRUE(game.LogContains("Exit Meta => 6001"));
 }
