@@ -10,6 +10,18 @@ namespace game {
 
 namespace {
 
+// An icon takes the size of the icon it flies to, over its flight.
+void GrowTo(ui::RectTransform* icon, const ui::RectTransform& target) {
+    engine::Handle<ui::RectTransform> iconHandle(icon);
+    tween::Tween::ToVector2([iconHandle] { return iconHandle ? iconHandle->sizeDelta : engine::Vector2(0.0f); },
+                            [iconHandle](const engine::Vector2& s) {
+                                if (auto* r = iconHandle.Get()) r->SetSizeDelta(s);
+                            },
+                            target.rect().size(), 1.5f)
+        .SetTarget(icon)
+        .SetLink(icon);
+}
+
 engine::Vector2 ScreenCentre(const ui::RectTransform& rect) {
     const ui::Rect r = rect.ScreenRect();
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -122,15 +134,7 @@ void TopBarScreensView::AnimateEarnCurrency(int current, int add, ui::RectTransf
         if (icon == nullptr) continue;
         PlaceCentreAt(*icon, start);
         engine::Handle<ui::RectTransform> iconHandle(icon);
-        if (target != nullptr) {
-            tween::Tween::ToVector2([iconHandle] { return iconHandle ? iconHandle->sizeDelta : engine::Vector2(0.0f); },
-                                    [iconHandle](const engine::Vector2& s) {
-                                        if (auto* r = iconHandle.Get()) r->SetSizeDelta(s);
-                                    },
-                                    target->rect().size(), 1.5f)
-                .SetTarget(icon)
-                .SetLink(icon);
-        }
+        if (target != nullptr) GrowTo(icon, *target);
         const engine::Vector2 burst = engine::Random::insideUnitCircle() * _circleMultiplier;
         tween::Tween::ToVector2([iconHandle] { return iconHandle ? iconHandle->anchoredPosition : engine::Vector2(0.0f); },
                                 [iconHandle](const engine::Vector2& p) {
@@ -181,15 +185,7 @@ void TopBarScreensView::AnimateSpentCurrency(int current, int spent, ui::RectTra
         if (icon == nullptr) continue;
         PlaceCentreAt(*icon, start);
         engine::Handle<ui::RectTransform> iconHandle(icon);
-        if (target != nullptr) {
-            tween::Tween::ToVector2([iconHandle] { return iconHandle ? iconHandle->sizeDelta : engine::Vector2(0.0f); },
-                                    [iconHandle](const engine::Vector2& s) {
-                                        if (auto* r = iconHandle.Get()) r->SetSizeDelta(s);
-                                    },
-                                    target->rect().size(), 1.5f)
-                .SetTarget(icon)
-                .SetLink(icon);
-        }
+        if (target != nullptr) GrowTo(icon, *target);
         FlyTo(icon, target, static_cast<float>(i) * 0.1f, [self, iconHandle, targetHandle, unit] {
             TopBarScreensView* b = self.Get();
             if (b == nullptr) return;
