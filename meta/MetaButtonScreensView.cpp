@@ -1,5 +1,6 @@
 #include "meta/MetaButtonScreensView.h"
 
+#include "framework/util/RectTweens.h"
 #include "engine/GameObject.h"
 
 namespace meta {
@@ -55,16 +56,7 @@ void MetaButtonScreensView::MoveTo(float x, float duration, float delay, tween::
     ui::RectTransform* rect = _parentRect.Get();
     if (rect == nullptr) return;
     tween::Tween::KillTarget(rect);
-    engine::Handle<ui::RectTransform> target(rect);
-    tween::Tween::To([target] { return target ? target->anchoredPosition.x : 0.0f; },
-                     [target](float value) {
-                         if (auto* r = target.Get()) r->SetAnchoredPosition({value, r->anchoredPosition.y});
-                     },
-                     x, duration)
-        .SetTarget(rect)
-        .SetLink(rect)
-        .SetDelay(delay)
-        .SetEase(ease);
+    framework::RectTweens::AnchorPosX(*rect, x, duration).SetDelay(delay).SetEase(ease);
 }
 
 void MetaButtonScreensView::SetButtonInteractable(bool interactable) {

@@ -1,5 +1,6 @@
 #include "meta/MetaExtraCurrencyButtonScreensView.h"
 
+#include "framework/util/RectTweens.h"
 #include "engine/GameObject.h"
 #include "tween/Tween.h"
 
@@ -54,16 +55,7 @@ void MetaExtraCurrencyButtonScreensView::MoveTo(float x, float duration, float d
         rect->SetAnchoredPosition({x, rect->anchoredPosition.y});
         return;
     }
-    engine::Handle<ui::RectTransform> target(rect);
-    tween::Tween::To([target] { return target ? target->anchoredPosition.x : 0.0f; },
-                     [target](float value) {
-                         if (auto* r = target.Get()) r->SetAnchoredPosition({value, r->anchoredPosition.y});
-                     },
-                     x, duration)
-        .SetTarget(rect)
-        .SetLink(rect)
-        .SetDelay(delay)
-        .SetEase(ease);
+    framework::RectTweens::AnchorPosX(*rect, x, duration).SetDelay(delay).SetEase(ease);
 }
 
 } // namespace meta

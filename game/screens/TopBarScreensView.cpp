@@ -1,5 +1,6 @@
 #include "game/screens/TopBarScreensView.h"
 
+#include "framework/util/RectTweens.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "game/data/PoolKey.h"
@@ -11,16 +12,7 @@ namespace game {
 namespace {
 
 // An icon takes the size of the icon it flies to, over its flight.
-void GrowTo(ui::RectTransform* icon, const ui::RectTransform& target) {
-    engine::Handle<ui::RectTransform> iconHandle(icon);
-    tween::Tween::ToVector2([iconHandle] { return iconHandle ? iconHandle->sizeDelta : engine::Vector2(0.0f); },
-                            [iconHandle](const engine::Vector2& s) {
-                                if (auto* r = iconHandle.Get()) r->SetSizeDelta(s);
-                            },
-                            target.rect().size(), 1.5f)
-        .SetTarget(icon)
-        .SetLink(icon);
-}
+void GrowTo(ui::RectTransform* icon, const ui::RectTransform& target) { (void)framework::RectTweens::Size(*icon, target.rect().size(), 1.5f); }
 
 engine::Vector2 ScreenCentre(const ui::RectTransform& rect) {
     const ui::Rect r = rect.ScreenRect();
@@ -136,15 +128,9 @@ void TopBarScreensView::AnimateEarnCurrency(int current, int add, ui::RectTransf
         engine::Handle<ui::RectTransform> iconHandle(icon);
         if (target != nullptr) GrowTo(icon, *target);
         const engine::Vector2 burst = engine::Random::insideUnitCircle() * _circleMultiplier;
-        tween::Tween::ToVector2([iconHandle] { return iconHandle ? iconHandle->anchoredPosition : engine::Vector2(0.0f); },
-                                [iconHandle](const engine::Vector2& p) {
-                                    if (auto* r = iconHandle.Get()) r->SetAnchoredPosition(p);
-                                },
-                                icon->anchoredPosition + burst, 0.5f)
+        framework::RectTweens::AnchorPos(*icon, icon->anchoredPosition + burst, 0.5f)
             .SetEase(tween::Ease::InOutQuart)
             .SetDelay(static_cast<float>(i) * 0.1f)
-            .SetTarget(icon)
-            .SetLink(icon)
             .OnComplete([self, iconHandle, targetHandle, running, share] {
                 TopBarScreensView* bar = self.Get();
                 ui::RectTransform* flying = iconHandle.Get();

@@ -1,5 +1,6 @@
 #include "game/screens/UITransitionCloud.h"
 
+#include "framework/util/RectTweens.h"
 #include "engine/Random.h"
 #include "tween/Tween.h"
 
@@ -36,16 +37,7 @@ void UITransitionCloud::PlayTransitionOut() {
 void UITransitionCloud::SlideX(float x, tween::Ease ease) {
     ui::RectTransform* rect = _rect.Get();
     if (rect == nullptr) return;
-    engine::Handle<ui::RectTransform> target = _rect;
-    tween::Tween::To([target] { return target ? target->anchoredPosition.x : 0.0f; },
-                     [target](float value) {
-                         if (auto* r = target.Get()) r->SetAnchoredPosition({value, r->anchoredPosition.y});
-                     },
-                     x, 0.85f)
-        .SetDelay(_delay)
-        .SetEase(ease)
-        .SetTarget(rect)
-        .SetLink(rect);
+    framework::RectTweens::AnchorPosX(*rect, x, 0.85f).SetDelay(_delay).SetEase(ease);
 }
 
 } // namespace game

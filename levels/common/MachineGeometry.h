@@ -14,6 +14,8 @@ public:
     [[nodiscard]] static float FlatDistance(const engine::Vector3& a, const engine::Vector3& b);
     // Too short to give a direction.
     [[nodiscard]] static bool IsNearZero(const engine::Vector3& v);
+    // The saw's tilt for a cut's progress: closed at none, open at the end (closed when there is no end).
+    [[nodiscard]] static float SawAngle(float progression, float maxProgression, float closedX, float openedX);
 };
 
 } // namespace levels

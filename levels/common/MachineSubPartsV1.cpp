@@ -1,6 +1,7 @@
 #include "levels/common/MachineSubPartsV1.h"
 
 #include "game/helpers/ExtensionMethods.h"
+#include "levels/common/MachineGeometry.h"
 #include "tween/Tween.h"
 
 #include <algorithm>
@@ -89,10 +90,7 @@ void MachineSubPartsV1::UpdateSaw(Status status, float currentProgression, float
     switch (status) {
     case Status::Grabbed:
         if (saw != nullptr) {
-            const float angle = maxProgression != 0
-                                    ? game::ExtensionMethods::Map(currentProgression, 0, maxProgression, _sawClosedRotX, _sawOpenedRotX)
-                                    : _sawClosedRotX;
-            saw->SetLocalEulerAngles({angle, 0, 0});
+            saw->SetLocalEulerAngles({MachineGeometry::SawAngle(currentProgression, maxProgression, _sawClosedRotX, _sawOpenedRotX), 0, 0});
         }
         if (auto* dust = _vfxWoodenDust.Get()) dust->Emit(kDustPerCut);
         break;
